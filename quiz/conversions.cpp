@@ -23,7 +23,7 @@ std::string NumberToText(double number) {
 }
 
 std::string NumberToTextWithBlank(double number) {
-    return (number < 0 ? "" : " ") + NumberToText(number);
+    return std::string(number < 0 ? "" : " ").append(NumberToText(number));
 }
 
 }  // namespace quiz
