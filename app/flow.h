@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <optional>
+
+#include "quiz/random.h"
+#include "windows/name_window.h"
+#include "windows/quiz_window.h"
+
+namespace app {
+
+// Owns the windows and leads from each to the next. The first opens when the event loop starts.
+class Flow final : public QObject {
+public:
+    Flow();
+
+private:
+    void ShowIntro();
+    void ShowMain();
+
+    quiz::ClockRandom random_;
+    std::optional<windows::NameWindow> intro;
+    std::optional<windows::QuizWindow> main;
+};
+
+}  // namespace app
