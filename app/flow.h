@@ -6,6 +6,7 @@
 #include "quiz/random.h"
 #include "windows/name_window.h"
 #include "windows/quiz_window.h"
+#include "windows/splash_window.h"
 
 namespace app {
 
@@ -15,10 +16,12 @@ public:
     Flow();
 
 private:
+    void ShowSplash();
     void ShowIntro();
     void ShowMain();
 
     quiz::ClockRandom random_;
+    std::optional<windows::SplashWindow> Splash;
     std::optional<windows::NameWindow> intro;
     std::optional<windows::QuizWindow> main;
 };

@@ -27,6 +27,8 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv) {
 
     // Qt does not count borderless tool windows, so it would take each message box for the last window.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A blinking cursor would wake the program twice a second while it only waits for the player.
+    QApplication::setCursorFlashTime(0);
     HonourCloseRequestsBehindMessageBoxes(*application);
     return application;
 }

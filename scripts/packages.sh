@@ -1,13 +1,12 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034
 # Sourced by the other scripts: what the project needs from Debian, and how to get it.
 
-# shellcheck disable=SC2034
 game_packages=(
     g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libxcb1-dev zlib1g-dev
     fonts-cabin fonts-liberation    # the nearest free matches of the windows' fonts
     fonts-dejavu-core fonts-wqy-microhei    # Arabic and Chinese names
 )
-desktop_packages=(xvfb xauth openbox xdotool wmctrl x11-utils)
+test_packages=(libgtest-dev libbenchmark-dev xvfb openbox xdotool wmctrl x11-utils x11-apps)
 
 # Installs those of the named packages that are missing. With none missing it asks for no password and no network.
 install_packages() {
