@@ -1,9 +1,9 @@
 #include "platform/command_button.h"
 
-#include <qdrawutil.h>
-
 #include <QPainter>
 #include <utility>
+
+#include "platform/bevel.h"
 
 namespace platform {
 
@@ -16,13 +16,10 @@ CommandButton::CommandButton(QWidget& window, const CommandButtonDesign& design,
 }
 
 void CommandButton::paintEvent(QPaintEvent* /*event*/) {
-    QPalette colours = DefaultColours();
-    colours.setColor(QPalette::Button, backColour_);
-    colours.setColor(QPalette::Dark, backColour_.darker(140));
-
     QPainter painter(this);
-    qDrawWinButton(&painter, rect(), colours, isDown(), &colours.button());
-    painter.setPen(QPen(colours.buttonText(), 1, Qt::DotLine));
+    painter.fillRect(rect(), backColour_);
+    DrawBevel(painter, rect(), isDown() ? Relief::Sunken : Relief::Raised, backColour_);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
     painter.drawText(isDown() ? rect().translated(1, 1) : rect(), Qt::AlignCenter, text());
     if (hasFocus()) {
         painter.drawRect(rect().adjusted(3, 3, -4, -4));

@@ -62,19 +62,4 @@ QPixmap LoadPicture(const char* name) {
     return picture;
 }
 
-QPalette DefaultColours() {
-    QPalette colours;
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::WindowText, Qt::black);
-    colours.setColor(QPalette::ButtonText, Qt::black);
-    colours.setColor(QPalette::Highlight, qRgb(0, 120, 215));
-    colours.setColor(QPalette::HighlightedText, Qt::white);
-    // The four shades of a three-dimensional edge.
-    colours.setColor(QPalette::Light, Qt::white);
-    colours.setColor(QPalette::Midlight, qRgb(227, 227, 227));
-    colours.setColor(QPalette::Dark, qRgb(160, 160, 160));
-    colours.setColor(QPalette::Shadow, qRgb(105, 105, 105));
-    return colours;
-}
-
 }  // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QPalette>
 #include <QPixmap>
 #include <QRect>
 #include <QRgb>
@@ -40,8 +39,5 @@ QFont ToQFont(const Font& font);
 
 // One of the bitmaps in assets/, by its name without the ending. Throws if there is none.
 QPixmap LoadPicture(const char* name);
-
-// The colours of whatever a design leaves open. They are fixed: the pictures do not follow the desktop's theme either.
-QPalette DefaultColours();
 
 }  // namespace platform

@@ -1,14 +1,14 @@
 #include "platform/picture_box.h"
 
-#include <qdrawutil.h>
-
 #include <QPainter>
 #include <utility>
+
+#include "platform/bevel.h"
 
 namespace platform {
 namespace {
 
-constexpr int kSunkenBorderWidth = 2;
+constexpr QColor kBorderColour{227, 227, 227};
 
 }  // namespace
 
@@ -27,9 +27,8 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (border_ == Border::Sunken) {
-        const QPalette colours = DefaultColours();
-        qDrawWinPanel(&painter, rect(), colours, true, &colours.dark());
-        painter.translate(kSunkenBorderWidth, kSunkenBorderWidth);
+        DrawBevel(painter, rect(), Relief::Sunken, kBorderColour);
+        painter.translate(kBevelWidth, kBevelWidth);
     }
     painter.drawPixmap(0, 0, picture_);
 }

@@ -14,7 +14,7 @@ void Shape::paintEvent(QPaintEvent* /*event*/) {
     const double radius = (std::min(width(), height()) - 1) / 2.0;  // to the middle of the outline
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(DefaultColours().color(QPalette::WindowText));
+    painter.setPen(Qt::black);
     painter.setBrush(fill_);
     painter.drawEllipse(QRectF(rect()).center(), radius, radius);
 }

@@ -10,7 +10,10 @@ namespace platform {
 
 TextBox::TextBox(QWidget& window, const TextBoxDesign& design, KeyHandler keyPress)
     : QLineEdit(&window), keyPress_(std::move(keyPress)) {
-    QPalette colours = DefaultColours();
+    QPalette colours;
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Highlight, qRgb(0, 120, 215));
+    colours.setColor(QPalette::HighlightedText, Qt::white);
     colours.setColor(QPalette::Text, design.colour);
     setStyle(&plainStyle_);
     setPalette(colours);

@@ -14,7 +14,7 @@ struct TextBoxDesign {
     QRgb colour;
 };
 
-// One borderless line of any length.
+// One borderless line of any length, on white whatever the desktop's theme.
 class TextBox final : public QLineEdit {
 public:
     // Is told the character of each key press before the box acts on it.

@@ -2,7 +2,7 @@
 # Sourced by the other scripts: what the project needs from Debian, and how to get it.
 
 game_packages=(
-    g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libxcb1-dev zlib1g-dev
+    g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins qt6-wayland libxcb1-dev zlib1g-dev
     fonts-cabin fonts-liberation    # the nearest free matches of the windows' fonts
     fonts-dejavu-core fonts-wqy-microhei    # Arabic and Chinese names
 )

@@ -30,7 +30,7 @@ inline QByteArray LittleEndian(qsizetype value, int byteCount) {
     return bytes;
 }
 
-inline QByteArray Tag(int code, const QByteArray& body = {}) {
+inline QByteArray Tag(qsizetype code, const QByteArray& body = {}) {
     if (body.size() < 63) {
         return LittleEndian(code * 64 + body.size(), 2) + body;
     }

@@ -2,6 +2,9 @@
 
 #include "platform/label.h"
 #include "tests/windows/driver.h"
+#include "windows/name_window.h"
+#include "windows/quiz_window.h"
+#include "windows/splash_window.h"
 
 namespace platform {
 namespace {
@@ -30,6 +33,26 @@ TEST(Label, ShrinksATextThatWouldBeCutOff) {
     const QImage question = Screenshot(label);
     label.SetText(" 19 X  19 = 2");
     EXPECT_NE(Screenshot(label), question);
+}
+
+template <typename Window, typename... Arguments>
+void ExpectTheSameUnderADarkTheme(const Arguments&... arguments) {
+    const auto look = [&] {
+        Window window(arguments...);
+        return Screenshot(window);
+    };
+    const QImage usual = look();
+    const QPalette colours = QApplication::palette();
+    QApplication::setPalette(QPalette(Qt::black));
+    EXPECT_EQ(look(), usual);
+    QApplication::setPalette(colours);
+}
+
+TEST(Windows, KeepTheirColoursUnderADarkTheme) {
+    quiz::ClockRandom random;
+    ExpectTheSameUnderADarkTheme<windows::SplashWindow>("", [] {});
+    ExpectTheSameUnderADarkTheme<windows::NameWindow>([] {});
+    ExpectTheSameUnderADarkTheme<windows::QuizWindow>(std::ref(random), [] { return ""; });
 }
 
 TEST(Handler, AnExceptionIsShownAndEndsTheProgramWithAFailure) {

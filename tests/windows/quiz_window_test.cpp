@@ -103,6 +103,15 @@ TEST_F(QuizWindowTest, ButtonsLookPressedWhileAnyMouseButtonIsHeld) {
     }
 }
 
+TEST_F(QuizWindowTest, StartDuringAGameBeginsAFullSecond) {
+    Click(window, kStart.center());
+    QTest::qWait(100);
+    const QDeadlineTimer fullSecond(990);
+    Click(window, kStart.center());
+    const int untilTick = Countdown().remainingTime();
+    EXPECT_GE(untilTick, fullSecond.remainingTime());
+}
+
 TEST_F(QuizWindowTest, ExitAsksFirstAndTheGameStandsStillMeanwhile) {
     Click(window, kStart.center());
     EXPECT_EQ(Countdown().interval(), 1000);
