@@ -9,20 +9,29 @@ namespace movie {
 namespace {
 
 // A small file can ask for a frame that takes minutes to paint, and the window would hang meanwhile. So a frame is left
-// unfinished after this much processor time, which a busy machine does not use up as it would the time of day.
+// unfinished after this long, in processor time where the system counts that, so that a busy machine loses nothing.
 constexpr std::clock_t kTimePerFrame = CLOCKS_PER_SEC / 10;
 
-// Painting one figure cannot be interrupted, so an outsized one is left out. Its cost grows with the length of its
-// outline, here in pixels.
-bool IsOutsized(const QPainterPath& path, double lineWidth) {
+// Painting one figure cannot be interrupted, so an outsized one is left out. What costs is the length of its outline,
+// in pixels, and above all that which lies on the stage.
+bool IsOutsized(const QPainterPath& path, double lineWidth, const QRectF& stage) {
     constexpr double kLongestOutline = 150'000;
-    double length = 0;
+    constexpr double kFarthestWalk = 65'536;  // Qt cuts off what lies farther out
+    const auto onStage = [&](QPointF point) {
+        return QPointF(qBound(stage.left(), point.x(), stage.right()), qBound(stage.top(), point.y(), stage.bottom()));
+    };
+
+    double length = 2.0 * path.elementCount();
     for (int i = 1; i < path.elementCount(); ++i) {
-        const QPainterPath::Element element = path.elementAt(i);
-        length += 2 + (element.isMoveTo() ? 0 : (QPointF(element) - path.elementAt(i - 1)).manhattanLength());
+        const QPainterPath::Element to = path.elementAt(i);
+        if (!to.isMoveTo()) {
+            const QPointF from = path.elementAt(i - 1);
+            length += (onStage(to) - onStage(from)).manhattanLength();
+            length += std::min((to - from).manhattanLength(), kFarthestWalk) / 64;
+        }
     }
-    if (lineWidth > 0) {
-        length = 2 * length + path.elementCount() * 4 * lineWidth;  // two sides, and a round corner at each point
+    if (lineWidth > 0) {  // two sides, and a round corner at each point
+        length = 2 * length + path.elementCount() * 2 * std::min(lineWidth, stage.width());
     }
     return length > kLongestOutline;
 }
@@ -57,7 +66,7 @@ void PaintFigure(QPainter& painter, const Figure& figure, const QTransform& toPi
     const double scale = (std::hypot(toPixels.m11(), toPixels.m12()) + std::hypot(toPixels.m21(), toPixels.m22())) / 2;
     const double lineWidth = figure.lineWidth ? std::max(*figure.lineWidth * scale, 1.0) : 0;
     const QPainterPath path = toPixels.map(figure.path);
-    if (IsOutsized(path, lineWidth)) {
+    if (IsOutsized(path, lineWidth, painter.clipBoundingRect())) {
         return;
     }
 

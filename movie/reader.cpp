@@ -86,7 +86,9 @@ private:
                 movie_.frames.push_back(std::exchange(frame_, {}));
                 break;
             case SetBackgroundColor:
-                movie_.background = tag.Colour(false);
+                if (movie_.frames.empty()) {  // a movie has one background, that of its first frame
+                    movie_.background = tag.Colour(false);
+                }
                 break;
             case DefineShape:
                 Define(tag, 1);

@@ -55,6 +55,31 @@ private:
     std::multimap<std::pair<double, double>, Edge> edges_;  // by their start
 };
 
+// Collects the edges of one line style. Their ends are round, so they can be painted a batch at a time, which lets the
+// player stop in between.
+class Line {
+public:
+    Line(int width, const QColor& colour) : blank_{{}, colour, width} {}
+
+    void Add(const Edge& edge) {
+        constexpr int kPointsPerBatch = 96;
+        if (batches_.empty() || batches_.back().path.elementCount() >= kPointsPerBatch) {
+            batches_.push_back(blank_);
+        }
+        QPainterPath& path = batches_.back().path;
+        if (path.isEmpty() || path.currentPosition() != edge.from) {
+            path.moveTo(edge.from);
+        }
+        Append(edge, path);
+    }
+
+    const std::vector<Figure>& Figures() const { return batches_; }
+
+private:
+    Figure blank_;
+    std::vector<Figure> batches_;
+};
+
 class ShapeReader {
 public:
     ShapeReader(BitReader& in, int version, Budget& budget) : in_(in), version_(version), budget_(budget) {}
@@ -84,7 +109,7 @@ private:
         for (int count = ReadCount(true); count > 0; --count) {
             budget_.SpendOne();
             const int width = in_.U16();
-            lines_.push_back({{}, ReadColour(), width});
+            lines_.emplace_back(width, ReadColour());
         }
         const int widths = in_.U8();
         fillBits_ = widths >> 4;
@@ -182,27 +207,20 @@ private:
             areas_[right_ - 1].Add(edge);
         }
         if (line_ != 0) {
-            QPainterPath& path = lines_[line_ - 1].path;
-            if (path.isEmpty() || path.currentPosition() != edge.from) {
-                path.moveTo(edge.from);
-            }
-            Append(edge, path);
+            lines_[line_ - 1].Add(edge);
         }
         pen_ = edge.to;
     }
 
     // Each set of styles makes a layer: its lines lie over its areas, and both over the layers before.
     void FinishLayer() {
-        const auto keep = [this](const Figure& figure) {
-            if (!figure.path.isEmpty()) {
+        for (Area& area : std::exchange(areas_, {})) {
+            if (const Figure figure = area.TakeFigure(); !figure.path.isEmpty()) {
                 shape_.push_back(figure);
             }
-        };
-        for (Area& area : std::exchange(areas_, {})) {
-            keep(area.TakeFigure());
         }
-        for (const Figure& line : std::exchange(lines_, {})) {
-            keep(line);
+        for (const Line& line : std::exchange(lines_, {})) {
+            shape_.insert(shape_.end(), line.Figures().begin(), line.Figures().end());
         }
     }
 
@@ -212,7 +230,7 @@ private:
     Shape shape_;
 
     std::vector<Area> areas_;
-    std::vector<Figure> lines_;
+    std::vector<Line> lines_;
     int fillBits_ = 0;
     int lineBits_ = 0;
 

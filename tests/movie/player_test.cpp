@@ -23,9 +23,9 @@ TEST(Player, FramesFollowTheClockAndLoop) {
 }
 
 TEST(Player, WithoutLoopingItRestsAtTheLastFrame) {
-    Player player(Blink(), false);
+    Player player(ReadMovie(File(RedSquare() + ShowFrame() + Place(1, 1) + ShowFrame())), false);
     EXPECT_EQ(player.Seek(450ms), std::nullopt);
-    EXPECT_EQ(Render(player).pixel(25, 25), kWhite);
+    EXPECT_EQ(Render(player).pixel(25, 25), kRed);
 }
 
 TEST(Player, TheStageIsFittedAndCentredWithTheBackgroundAroundIt) {
@@ -35,6 +35,17 @@ TEST(Player, TheStageIsFittedAndCentredWithTheBackgroundAroundIt) {
     expected.fill(kBlue);
     QPainter(&expected).fillRect(100, 0, 50, 100, Qt::red);
     EXPECT_EQ(Render(player, {400, 200}), expected);
+}
+
+TEST(Player, ACloseUpAndALongLineAreNotTakenForOutsized) {
+    const QByteArray thousandfold = Bits("1 11011 011111010000000000000000000 011111010000000000000000000  0  00000");
+    EXPECT_EQ(Render(File(RedSquare() + Tag(26, Hex("06 0100 0100") + thousandfold) + ShowFrame())).pixel(99, 99),
+              kRed);
+
+    const QByteArray backAndForth = "11 0110 0 0 01100100  11 0110 0 0 10011100";
+    const QByteArray line = Tag(2, Hex("0100") + Bounds() + Hex("00  01 0400 ff0000  01") +
+                                       Bits("0 01000 1" + backAndForth.repeated(1000) + "0 00000"));
+    EXPECT_EQ(Render(File(line + Place(1, 1) + ShowFrame())).pixel(50, 0), kRed);
 }
 
 double Difference(const QImage& a, const QImage& b) {
