@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
+#include <QTimer>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -73,6 +74,20 @@ void HonourCloseRequestsBehindMessageBoxes(QApplication& application) {
     }
 }
 
+void SwallowSecondClick() {
+    if (xcb_connection_t* connection = Connection()) {
+        // The grab is on the root window because it would end with one of ours. Those get their events as usual.
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const auto request = xcb_grab_pointer(connection, 1, root, XCB_EVENT_MASK_NO_EVENT, XCB_GRAB_MODE_ASYNC,
+                                              XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
+        xcb_discard_reply(connection, request.sequence);
+        QTimer::singleShot(QApplication::doubleClickInterval(), Qt::PreciseTimer, qApp, [connection] {
+            xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+            xcb_flush(connection);
+        });
+    }
+}
+
 }  // namespace platform
 
 #else
@@ -80,5 +95,6 @@ void HonourCloseRequestsBehindMessageBoxes(QApplication& application) {
 void platform::PreferX11() {}
 void platform::KeepOffTaskbar(QWidget& /*window*/) {}
 void platform::HonourCloseRequestsBehindMessageBoxes(QApplication& /*application*/) {}
+void platform::SwallowSecondClick() {}
 
 #endif

@@ -15,4 +15,8 @@ void KeepOffTaskbar(QWidget& window);
 // Qt drops a close request for a window that waits behind a message box. This lets it end the program like any other.
 void HonourCloseRequestsBehindMessageBoxes(QApplication& application);
 
+// For a click that closes its window: the second half of a double click would land on the program behind, and raise it.
+// This keeps the mouse from all other programs for the desktop's double-click interval. Call it before the window goes.
+void SwallowSecondClick();
+
 }  // namespace platform

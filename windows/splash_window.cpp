@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/x11.h"
+
 namespace windows {
 namespace {
 
@@ -43,9 +45,14 @@ SplashWindow::SplashWindow(const QString& moviePath, Handler closed)
     : Window(kWindow),
       closed_(std::move(closed)),
       ShockwaveFlash1(*this, kMovie, Settings(moviePath)),
-      Command1(*this, kSkip, [this] { CloseSplash(); }),
+      Command1(*this, kSkip, [this] { Command1_Click(); }),
       Timer1(*this, kTimeAllowed, [this] { CloseSplash(); }) {
     ShockwaveFlash1.setFocus();
+}
+
+void SplashWindow::Command1_Click() {
+    SwallowSecondClick();
+    CloseSplash();
 }
 
 void SplashWindow::CloseSplash() {

@@ -14,6 +14,7 @@ public:
     SplashWindow(const QString& moviePath, platform::Handler closed);
 
 private:
+    void Command1_Click();
     void CloseSplash();
 
     platform::Handler closed_;
