@@ -96,12 +96,15 @@ TEST(Format, PlaceMoveReplaceAndRemove) {
              // Green is halved and gets 64 red; blue goes.
              Tag(26, Hex("09 0700") + Bits("1 1 1010 0100000000 0010000000 0100000000 0100000000"
                                            "0001000000 0000000000 0000000000 0000000000")) +
-             Tag(28, Hex("0300")) + ShowFrame());
+             Tag(28, Hex("0300")) + ShowFrame() +
+             // Green gets -64 red, 100 green and 128 blue: the first two stop at the ends of the range.
+             Tag(26, Hex("09 0700") + Bits("1 0 1010 1111000000 0001100100 0010000000 0000000000")) + ShowFrame());
 
     ExpectSpots(Render(file, 0), {{25, 25, kRed}, {60, 25, kWhite}});
     ExpectSpots(Render(file, 100), {{25, 25, kBlue}, {72, 65, kRed}, {72, 10, kWhite}, {77, 50, kWhite}});
     ExpectSpots(Render(file, 200), {{25, 25, kBlue}, {72, 65, kGreen}});
     ExpectSpots(Render(file, 300), {{25, 25, kWhite}, {72, 65, qRgb(64, 127, 0)}});
+    ExpectSpots(Render(file, 400), {{72, 65, qRgb(0, 255, 128)}});
 }
 
 TEST(Format, WhatIsNotPlayedIsPassedOver) {

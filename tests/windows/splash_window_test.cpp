@@ -1,6 +1,9 @@
 #include "windows/splash_window.h"
 
+#include <QTemporaryFile>
+
 #include "app/flow.h"
+#include "tests/movie/assembly.h"
 #include "tests/windows/driver.h"
 
 namespace {
@@ -17,13 +20,19 @@ Window* Find() {
     return nullptr;
 }
 
-TEST(SplashWindow, PlaysItsMovieUnderThePinkButton) {
-    windows::SplashWindow window(INTRO_MOVIE, [] {});
+TEST(SplashWindow, LoopsItsMovieUnderThePinkButton) {
+    QTemporaryFile whiteThenRed;
+    ASSERT_TRUE(whiteThenRed.open());
+    whiteThenRed.write(File(RedSquare() + ShowFrame() + Place(1, 1) + ShowFrame()));
+    whiteThenRed.close();
+
+    windows::SplashWindow window(whiteThenRed.fileName(), [] {});
     Open(window);
-    const QImage first = Screenshot(window);
     EXPECT_EQ(window.childAt(kSkip.center())->geometry(), kSkip);
-    EXPECT_EQ(first.pixel(kSkip.topLeft() + QPoint(5, 5)), qRgb(255, 192, 192));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Screenshot(window) != first; }));
+    EXPECT_EQ(Screenshot(window).pixel(kSkip.topLeft() + QPoint(5, 5)), qRgb(255, 192, 192));
+    for (const QRgb colour : {kRed, kWhite}) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Screenshot(window).pixel(100, 50) == colour; }));
+    }
 }
 
 TEST(SplashWindow, ClosesOnceWhateverComesFirstEvenWithoutAMovie) {
